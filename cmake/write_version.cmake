@@ -22,10 +22,22 @@ set(hash 0000000)
 
 find_package(Git QUIET)
 if(GIT_FOUND)
-  execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse HEAD
+  # Only a checkout of this source tree counts, not one that merely holds it.
+  execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
                   WORKING_DIRECTORY "${SOURCE_DIR}"
-                  OUTPUT_VARIABLE head RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE top RESULT_VARIABLE rc
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  file(REAL_PATH "${SOURCE_DIR}" source_real)
+  if(rc EQUAL 0)
+    file(REAL_PATH "${top}" top)
+  endif()
+  set(head "")
+  if(rc EQUAL 0 AND top STREQUAL source_real)
+    execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse HEAD
+                    WORKING_DIRECTORY "${SOURCE_DIR}"
+                    OUTPUT_VARIABLE head RESULT_VARIABLE rc
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
   if(rc EQUAL 0 AND head MATCHES "^[0-9a-f]+$")
     string(SUBSTRING "${head}" 0 7 hash)
     execute_process(COMMAND "${GIT_EXECUTABLE}" describe --tags --abbrev=0
