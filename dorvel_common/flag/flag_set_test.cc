@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,46 @@ TEST(FlagSetDeathTest, ExitModeEndsTheProcessWithStatusTwo) {
         },
         ::testing::ExitedWithCode(2), "")
         << args[0];
+  }
+}
+
+}  // namespace
+}  // namespace dorvel::flag
+
+namespace dorvel::flag {
+namespace {
+
+// Random argument lists, made of pieces that the parser treats specially and
+// of arbitrary bytes: every parse ends, leaves a tail of its arguments, and
+// writes its usage exactly when it fails.
+TEST(FlagSetTest, RandomArgumentLists) {
+  const std::vector<std::string> pieces = {
+      "-", "--", "---", "=", "h", "help", "v", "secret", "x", "true", "maybe",
+      "", "\xe2\x84\xaa", "\xff", "\n", "\"", "\\", "0", "T"};
+  uint64_t state = 0x9E3779B97F4A7C15u;  // fixed seed: failures repeat
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int run = 0; run < 20000; ++run) {
+    Args args(next() % 6);
+    for (std::string& arg : args) {
+      for (size_t n = next() % 5; n > 0; --n) {
+        if (next() % 4 == 0) {
+          arg.push_back(static_cast<char>(next() & 0xFF));
+        } else {
+          arg += pieces[next() % pieces.size()];
+        }
+      }
+    }
+    Fixture f(next() % 2 == 0);
+    const Error err = f.set.Parse(args);
+    const Args& left = f.set.Args();
+    ASSERT_LE(left.size(), args.size());
+    ASSERT_TRUE(std::equal(left.begin(), left.end(), args.end() - left.size()));
+    ASSERT_EQ(!err.ok(), f.out.text().ends_with("<usage>\n")) << run;
   }
 }
 
