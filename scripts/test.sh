@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-bash scripts/install-ferretdb.sh build/tools
+bash insertbench/tools/install-ferretdb.sh build/tools
 
 jobs=$(nproc)
 for variant in release asan; do
