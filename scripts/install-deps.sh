@@ -12,11 +12,18 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-command -v go >/dev/null || missing+=(golang-go)
 
 if ((${#missing[@]})); then
   sudo=()
   [[ $(id -u) -eq 0 ]] || sudo=(sudo)
   "${sudo[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+# FerretDB v1.24 builds with Go 1.24 or newer; Debian 12's own golang-go is
+# older, so Go has to come with the machine.
+go_version=$(go env GOVERSION 2>/dev/null || true)
+if [[ ! $go_version =~ ^go1\.([0-9]+) ]] || ((BASH_REMATCH[1] < 24)); then
+  echo "Go 1.24 or newer is needed to build the FerretDB test server (found: ${go_version:-none})" >&2
+  exit 1
 fi

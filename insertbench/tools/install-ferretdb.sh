@@ -12,6 +12,11 @@
 set -euo pipefail
 
 version=v1.24.2
+# Go keeps its module and build caches under HOME.
+if [[ -z ${HOME:-} ]]; then
+  HOME=$(getent passwd "$(id -u)" | cut -d: -f6)
+  export HOME
+fi
 dest=${1:-tools}
 mkdir -p "$dest"
 dest=$(cd "$dest" && pwd)
