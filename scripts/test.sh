@@ -4,10 +4,6 @@
 # both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Go as installed on the development machines, also where PATH lacks it.
-if ! command -v go >/dev/null && [[ -x /usr/local/go/bin/go ]]; then
-  PATH=$PATH:/usr/local/go/bin
-fi
 
 bash scripts/install-deps.sh
 bash insertbench/tools/install-ferretdb.sh build/tools

@@ -51,15 +51,12 @@ class FlagSet {
   // and the defaults listing to the output.
   void SetUsage(std::function<void()> usage) { usage_ = std::move(usage); }
   void SetOutput(io::Writer* output) { output_ = output; }
-  io::Writer& Output() const { return *output_; }
 
   // Parses `args`, which do not include the program path.
   Error Parse(const std::vector<std::string>& args);
 
   // The arguments left after the last parse.
   const std::vector<std::string>& Args() const { return args_; }
-
-  const std::string& Name() const { return name_; }
 
   // Runs the usage routine.
   void Usage() const;

@@ -12,6 +12,17 @@
 set -euo pipefail
 
 version=v1.24.2
+# Go as installed on the development machines, also where PATH lacks it.
+if ! command -v go >/dev/null && [[ -x /usr/local/go/bin/go ]]; then
+  PATH=$PATH:/usr/local/go/bin
+fi
+# FerretDB v1.24 builds with Go 1.24 or newer; Debian 12's own golang-go is
+# older, so Go has to come with the machine.
+go_version=$(go env GOVERSION 2>/dev/null || true)
+if [[ ! $go_version =~ ^go1\.([0-9]+) ]] || ((BASH_REMATCH[1] < 24)); then
+  echo "Go 1.24 or newer is needed to build FerretDB (found: ${go_version:-none})" >&2
+  exit 1
+fi
 # Go keeps its module and build caches under HOME.
 if [[ -z ${HOME:-} ]]; then
   HOME=$(getent passwd "$(id -u)" | cut -d: -f6)
