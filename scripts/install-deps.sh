@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12: the compiler and
-# build tools, OpenSSL, ICU, GoogleTest, Google Benchmark and the MongoDB C
+# build tools, Nettle, ICU, GoogleTest, Google Benchmark and the MongoDB C
 # driver from Debian's packages. Go, for the FerretDB test server, comes with
 # the machine (insertbench/tools/install-ferretdb.sh checks it).
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build git pkg-config
-          libssl-dev libicu-dev libgtest-dev libbenchmark-dev libmongoc-dev
+          nettle-dev libicu-dev libgtest-dev libbenchmark-dev libmongoc-dev
           iproute2 util-linux)
 
 missing=()

@@ -1,7 +1,10 @@
 #include "dorvel_common/utils/authorization.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <nettle/base64.h>
+#include <nettle/hmac.h>
+#include <nettle/sha2.h>
+
+#include <cstdint>
 
 namespace dorvel::utils {
 
@@ -14,32 +17,30 @@ const std::string* ClaimedText(const std::any& claim) {
   return nullptr;
 }
 
+const uint8_t* Bytes(std::string_view text) {
+  return reinterpret_cast<const uint8_t*>(text.data());
+}
+
 }  // namespace
 
 std::string generateHMACToken(std::string_view value, std::string_view key) {
-  // OpenSSL refuses a null key pointer, so an empty key gets a real one.
-  static const unsigned char kNoBytes[1] = {0};
-  const unsigned char* key_bytes =
-      key.empty() ? kNoBytes : reinterpret_cast<const unsigned char*>(key.data());
-  const unsigned char* value_bytes =
-      value.empty() ? kNoBytes
-                    : reinterpret_cast<const unsigned char*>(value.data());
+  // Nettle takes every length as a size_t and has no failure: a key or a
+  // value of any length reaches the HMAC whole, and a key longer than the
+  // hash block is replaced by its digest inside set_key.
+  hmac_sha256_ctx hmac;
+  hmac_sha256_set_key(&hmac, key.size(), Bytes(key));
+  hmac_sha256_update(&hmac, value.size(), Bytes(value));
+  uint8_t mac[SHA256_DIGEST_SIZE];
+  hmac_sha256_digest(&hmac, sizeof mac, mac);
 
-  unsigned char mac[EVP_MAX_MD_SIZE];
-  unsigned int mac_size = 0;
-  HMAC(EVP_sha256(), key_bytes, static_cast<int>(key.size()), value_bytes,
-       value.size(), mac, &mac_size);
-
-  // 32 bytes give 44 characters of base64 and a terminating zero.
-  unsigned char encoded[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
-  const int n = EVP_EncodeBlock(encoded, mac, static_cast<int>(mac_size));
-  std::string token(reinterpret_cast<const char*>(encoded),
-                    static_cast<size_t>(n));
-  for (char& c : token) {
-    if (c == '+') c = '-';
-    if (c == '/') c = '_';
-  }
-  return token;
+  // The URL-safe alphabet; the final step writes the "=" padding.
+  base64_encode_ctx base64;
+  base64url_encode_init(&base64);
+  char token[BASE64_ENCODE_LENGTH(SHA256_DIGEST_SIZE) +
+             BASE64_ENCODE_FINAL_LENGTH];
+  size_t n = base64_encode_update(&base64, token, sizeof mac, mac);
+  n += base64_encode_final(&base64, token + n);
+  return std::string(token, n);
 }
 
 Result<std::string> HMACAuth::GenerateToken(const Claims& val) const {

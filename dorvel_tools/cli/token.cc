@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "dorvel_common/io/writer.h"
 #include "dorvel_common/utils/authorization.h"
 #include "dorvel_common/utils/helpers.h"
 #include "dorvel_tools/cli/cli.h"
@@ -22,7 +23,7 @@ Result<tokenFlags> parseTokenFlags(const command& cmd,
   set->StringVar(&flags.SecretFile, "secret", "", "path to file with secret");
   // A failed parse ends the process inside the call.
   (void)set->Parse(cmd.args);
-  if (printHelp(*set)) std::exit(0);
+  if (printHelp(*set)) std::exit(io::SuccessStatus());
 
   if (!set->Args().empty()) flags.BeamtimeID = set->Args().front();
   if (flags.BeamtimeID.empty()) {
@@ -33,8 +34,8 @@ Result<tokenFlags> parseTokenFlags(const command& cmd,
   return result;
 }
 
-std::string generateToken(const std::string& id, const std::string& secret) {
-  const utils::HMACAuth auth = utils::NewHMACAuth(secret);
+std::string generateToken(const std::string& id, std::string secret) {
+  const utils::HMACAuth auth = utils::NewHMACAuth(std::move(secret));
   // One claim that refers to a text is never refused.
   return auth.GenerateToken({&id}).value;
 }
@@ -46,7 +47,8 @@ Error CommandToken(command& cmd) {
   Result<std::string> secret =
       utils::ReadFirstStringFromFile(flags.value.SecretFile);
   if (!secret.err.ok()) return secret.err;
-  outBuf->Write(generateToken(flags.value.BeamtimeID, secret.value) + "\n");
+  outBuf->Write(generateToken(flags.value.BeamtimeID, std::move(secret.value)) +
+                "\n");
   return Error();
 }
 

@@ -20,8 +20,8 @@ struct tokenFlags {
 
 // Prints the token of the beamtime on outBuf. Errors: "beamtime id missed ",
 // "secret file missed ", or the secret file's read error, unchanged. -help
-// ends the process with status 0 after the usage text; a bad flag ends it
-// with status 2.
+// ends the process after the usage text, with status 0 (1 when the usage
+// text did not reach standard output); a bad flag ends it with status 2.
 Error CommandToken(command& cmd);
 
 // Parses the token command's arguments; `message_string` is the description
@@ -30,8 +30,9 @@ Error CommandToken(command& cmd);
 Result<tokenFlags> parseTokenFlags(const command& cmd,
                                    std::string message_string);
 
-// The access token of the beamtime `id` under `secret`.
-std::string generateToken(const std::string& id, const std::string& secret);
+// The access token of the beamtime `id` under `secret`. The secret is taken
+// over by the signer, not copied: it may be as long as its file's first line.
+std::string generateToken(const std::string& id, std::string secret);
 
 }  // namespace dorvel::cli
 

@@ -4,7 +4,9 @@
 //
 // -v prints the version line; -help, or no command, prints the usage text
 // and the command list. Otherwise the command runs; its error is printed on
-// standard error and ends the run with status 1.
+// standard error and ends the run with status 1. A run that would end with
+// status 0 ends with status 1 instead when a write on standard output failed
+// (io::SuccessStatus).
 
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
   flag::FlagSet& flags = flag::CommandLine();
   flags.BoolVar(&flHelp, "help", false, "Print usage");
 
-  if (version::ShowVersion(io::Stdout(), "DORVEL")) return 0;
+  if (version::ShowVersion(io::Stdout(), "DORVEL")) return io::SuccessStatus();
 
   // The same arguments as in ShowVersion: this parse cannot fail.
   (void)flags.Parse(flag::ProcessArgs());
@@ -41,9 +43,9 @@ int main(int argc, char** argv) {
       io::Stderr().Write(err.message() + "\n");
       return 1;
     }
-    return 0;
+    return io::SuccessStatus();
   }
   flags.Usage();
   cli::PrintAllCommands();
-  return 0;
+  return io::SuccessStatus();
 }
