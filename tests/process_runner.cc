@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,12 +60,15 @@ bool MakePipe(Pipe& p, std::string& failure) {
 
 // Only async-signal-safe calls from here to execve: the parent may have
 // other threads, whose locks the child does not own.
+// With `close_stdout` descriptor 1 is closed once the others are in place.
 [[noreturn]] void StartChild(const char* program, char* const* argv,
                              const char* cwd, int in_fd, int out_fd,
-                             int err_fd, bool ignore_sigpipe, int report_fd) {
+                             int err_fd, bool close_stdout,
+                             bool ignore_sigpipe, int report_fd) {
   int step_errno = 0;
   if (::dup2(in_fd, STDIN_FILENO) < 0 || ::dup2(out_fd, STDOUT_FILENO) < 0 ||
-      ::dup2(err_fd, STDERR_FILENO) < 0) {
+      ::dup2(err_fd, STDERR_FILENO) < 0 ||
+      (close_stdout && ::close(STDOUT_FILENO) != 0)) {
     step_errno = errno;
   } else {
     struct sigaction action;
@@ -123,6 +127,14 @@ Outcome RunProgram(const std::string& program, const Invocation& inv,
     return result;
   }
   if (inv.streams == Streams::kStdoutClosed) out.read.Close();
+  if (inv.streams == Streams::kStdoutFull) {
+    out.read.Close();
+    out.write.Reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+    if (out.write.get() < 0) {
+      result.failure = std::string("open /dev/full: ") + std::strerror(errno);
+      return result;
+    }
+  }
   const int err_fd =
       inv.streams == Streams::kShared ? out.write.get() : err.write.get();
 
@@ -133,7 +145,8 @@ Outcome RunProgram(const std::string& program, const Invocation& inv,
   }
   if (pid == 0) {
     StartChild(program.c_str(), argv.data(), cwd, in.get(), out.write.get(),
-               err_fd, inv.ignore_sigpipe, report.write.get());
+               err_fd, inv.streams == Streams::kStdoutNotOpen,
+               inv.ignore_sigpipe, report.write.get());
   }
   in.Close();
   out.write.Close();
@@ -182,8 +195,9 @@ Outcome RunProgram(const std::string& program, const Invocation& inv,
   }
 
   int status = 0;
+  struct rusage usage {};
   while (!timed_out) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
     if (done == pid) break;
     if (done < 0 && errno != EINTR) {
       result.failure = std::string("waitpid: ") + std::strerror(errno);
@@ -213,6 +227,7 @@ Outcome RunProgram(const std::string& program, const Invocation& inv,
                      std::strerror(child_errno);
     return result;
   }
+  result.max_rss_kib = usage.ru_maxrss;
   if (WIFEXITED(status)) {
     result.exited = true;
     result.exit_code = WEXITSTATUS(status);

@@ -14,6 +14,10 @@ enum class Streams {
   kShared,        // both on one pipe, in the order written: Outcome::out
   kStdoutClosed,  // stdout is a pipe whose reader is already gone;
                   // stderr is collected in Outcome::err
+  kStdoutFull,    // stdout is /dev/full, where every write fails with
+                  // ENOSPC; stderr is collected in Outcome::err
+  kStdoutNotOpen,  // the child starts with no descriptor 1 at all;
+                   // stderr is collected in Outcome::err
 };
 
 struct Invocation {
@@ -34,6 +38,7 @@ struct Outcome {
   int exit_code = -1;
   bool signaled = false;  // ended by a signal; term_signal is valid
   int term_signal = 0;
+  long max_rss_kib = 0;  // the child's peak resident memory
   // Not empty when the child could not be run or did not end in time.
   std::string failure;
 };

@@ -158,3 +158,66 @@ TEST_F(DorvelTest, WriteToClosedPipeEndsBySigpipe) {
 
 }  // namespace
 }  // namespace dorvel::e2e
+
+namespace dorvel::e2e {
+namespace {
+
+struct FailedWriteCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string err_before;  // what the road writes on stderr by itself
+  int status;              // the status when stdout takes nothing
+};
+
+class FailedWriteTest : public DorvelTest,
+                        public ::testing::WithParamInterface<FailedWriteCase> {
+ protected:
+  void SetUp() override {
+    DorvelTest::SetUp();
+    ASSERT_TRUE(tmp_.WriteFile("f.key", "secret-F\n"));
+  }
+};
+
+// A road whose product goes to standard output fails when that product
+// cannot be written: the write's error follows what the road wrote on
+// standard error, once, and the status is 1. A road that ends with status 2
+// keeps it and adds nothing.
+TEST_P(FailedWriteTest, IsReportedOnce) {
+  const FailedWriteCase& c = GetParam();
+  const struct {
+    Streams streams;
+    const char* cause;
+  } outputs[] = {
+      {Streams::kStdoutFull, "no space left on device"},
+      {Streams::kStdoutNotOpen, "bad file descriptor"},
+  };
+  for (const auto& output : outputs) {
+    SCOPED_TRACE(std::string("dorvel arguments: ") + DescribeArgv(c.args) +
+                 ", standard output: " + output.cause);
+    const std::string report =
+        c.status == 1 ? "write /dev/stdout: " + S(output.cause) + "\n" : "";
+    ExpectExit(RunDorvel(c.args, output.streams), "", c.err_before + report,
+               c.status);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dorvel, FailedWriteTest,
+    ::testing::Values(
+        FailedWriteCase{"Token", {"token", "-secret", "f.key", "bt-1234"}, "", 1},
+        FailedWriteCase{"Version", {"-v"}, "", 1},
+        FailedWriteCase{"CommandList", {}, ProcessUsage("dorvel"), 1},
+        FailedWriteCase{"HelpCommandList", {"-help"}, ProcessUsage("dorvel"), 1},
+        FailedWriteCase{"TokenUsage", {"token", "-help"}, S(kTokenFlagListing), 1},
+        FailedWriteCase{"TokenListLine", {"token", "description"}, "", 1},
+        FailedWriteCase{"TokenH", {"token", "-h"}, S(kTokenFlagListing), 2},
+        FailedWriteCase{"TokenUndefinedFlag",
+                        {"token", "-x", "bt-1234"},
+                        NotDefined("x") + S(kTokenFlagListing),
+                        2}),
+    [](const ::testing::TestParamInfo<FailedWriteCase>& info) {
+      return info.param.name;
+    });
+
+}  // namespace
+}  // namespace dorvel::e2e

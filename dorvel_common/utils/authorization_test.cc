@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nettle/hmac.h>
+#include <sys/mman.h>
+
+#include <climits>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace dorvel::utils {
 namespace {
@@ -63,6 +69,39 @@ TEST(AuthorizationTest, PublishedVectorsInTheTokenAlphabet) {
     // Repeated calls under the same key give the same token.
     EXPECT_EQ(generateHMACToken(v.value, v.key), token);
   }
+}
+
+// The library takes the key's length as a size_t, the type of the text's
+// own length, so no key is narrowed on its way in.
+static_assert(std::is_same_v<decltype(&hmac_sha256_set_key),
+                             void (*)(hmac_sha256_ctx*, size_t, const uint8_t*)>);
+
+// A key longer than INT_MAX bytes is signed whole: HMAC hashes a key longer
+// than the block first, so its token is the token under that digest. The
+// key is 2 GiB + 5 zero bytes of a mapping that is never written, so it
+// takes no memory. Its SHA-256 digest and the token were computed apart
+// from the tool, with head -c 2147483653 /dev/zero | sha256sum and
+//   printf %s 11012345 | openssl dgst -sha256 -mac HMAC -macopt hexkey:DIGEST
+//     -binary | basenc --base64url
+// (one command line).
+TEST(AuthorizationTest, KeyLongerThanIntMaxIsSignedWhole) {
+  const size_t length = size_t{1} << 31 | 5;
+  static_assert((size_t{1} << 31 | 5) > size_t{INT_MAX});
+  void* zeros = ::mmap(nullptr, length, PROT_READ,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(zeros, MAP_FAILED);
+  const std::string_view key(static_cast<const char*>(zeros), length);
+  const std::string token = generateHMACToken("11012345", key);
+  ::munmap(zeros, length);
+
+  const unsigned char digest[] = {
+      0x68, 0xbd, 0xfc, 0xb6, 0x56, 0xaf, 0x30, 0x67, 0xb8, 0x11, 0x0b,
+      0x5c, 0xc8, 0x39, 0xb4, 0xe1, 0x2b, 0x18, 0x0e, 0xf1, 0x1e, 0x86,
+      0x01, 0x1b, 0x8d, 0xf4, 0xa7, 0x09, 0xfe, 0x2c, 0x2f, 0x67};
+  const std::string_view digest_key(reinterpret_cast<const char*>(digest),
+                                    sizeof digest);
+  EXPECT_EQ(token, generateHMACToken("11012345", digest_key));
+  EXPECT_EQ(token, "HRJgPq5tzxo1-Cy_PfYSXwUTZPewz9hMD0_SErfdOGY=");
 }
 
 TEST(AuthorizationTest, GenerateTokenTakesExactlyOneReferenceToAText) {

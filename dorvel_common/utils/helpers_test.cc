@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace dorvel::utils {
@@ -86,6 +93,55 @@ TEST_F(SecretFilesTest, UnreadableFilesNameThePathAndTheCause) {
     EXPECT_EQ(secret.err.message(), c.error);
     EXPECT_EQ(secret.value, "");
   }
+}
+
+// First lines around and beyond the size in which the file is read, with and
+// without more content behind them.
+TEST_F(SecretFilesTest, LongFirstLinesAreReadWhole) {
+  const size_t kChunk = 64 * 1024;
+  int n = 0;
+  for (const size_t length : {kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 17}) {
+    std::string line(length, 'k');
+    for (size_t i = 0; i < length; i += 997) line[i] = static_cast<char>('a' + i % 26);
+    for (const std::string& rest : {std::string(), std::string("\n"),
+                                    "\n" + std::string(2 * kChunk, 'r')}) {
+      SCOPED_TRACE("line of " + std::to_string(length) + " bytes, then " +
+                   std::to_string(rest.size()));
+      const std::string path = Write("long" + std::to_string(n++), line + rest);
+      const auto secret = ReadFirstStringFromFile(path);
+      EXPECT_TRUE(secret.err.ok()) << secret.err.message();
+      EXPECT_EQ(secret.value.size(), length);
+      EXPECT_TRUE(secret.value == line);
+    }
+  }
+}
+
+// The reader stops at the first newline: a FIFO that has delivered its
+// first line and stays open gives that line at once, without waiting for
+// the writer to close it.
+TEST_F(SecretFilesTest, FifoGivesItsFirstLineWhileStillOpen) {
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> read_done{false};
+  std::atomic<bool> closed{false};
+  std::thread writer([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    const std::string content = "fifo-secret\nmore";
+    (void)!::write(fd, content.data(), content.size());
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!read_done && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    closed = true;
+    ::close(fd);
+  });
+  const auto secret = ReadFirstStringFromFile(fifo);
+  EXPECT_FALSE(closed) << "the reader waited for the end of the FIFO";
+  read_done = true;
+  writer.join();
+  EXPECT_TRUE(secret.err.ok()) << secret.err.message();
+  EXPECT_EQ(secret.value, "fifo-secret");
 }
 
 }  // namespace
