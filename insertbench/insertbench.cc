@@ -11,6 +11,7 @@
 
 #include "insertbench/count.h"
 #include "insertbench/db_client.h"
+#include "insertbench/driver_counters.h"
 #include "insertbench/insert_loop.h"
 #include "insertbench/logger.h"
 #include "insertbench/mongo_handles.h"
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
   using namespace insertbench;
 
   mongoc_init();
+  // The driver's shared-memory counters lose their name in /dev/shm at once,
+  // so a run ended by a signal leaves no file behind. A name that cannot be
+  // removed is no reason to stop, nor to write anything.
+  (void)removeDriverCountersName();
   // The driver's own log lines (monitoring and the like) stay off the
   // program's streams: standard error holds only the rate or fatal line.
   mongoc_log_set_handler(nullptr, nullptr);

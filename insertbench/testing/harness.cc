@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,6 +20,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "insertbench/driver_counters.h"
 
 #ifndef INSERTBENCH_PATH
 #error "INSERTBENCH_PATH must name the insertbench program"
@@ -97,6 +100,19 @@ Error enterPrivateNetwork() {
   return err;
 }
 
+Error enterPrivateShm() {
+  if (Error err = removeDriverCountersName(); !err.ok()) return err;
+  if (::unshare(CLONE_NEWNS) != 0) return systemError("unshare(CLONE_NEWNS)");
+  // Private, so that the tmpfs below stays in this namespace.
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    return systemError("making the mounts private");
+  }
+  if (::mount("tmpfs", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") != 0) {
+    return systemError("mounting a tmpfs on /dev/shm");
+  }
+  return Error();
+}
+
 TempDir::TempDir() {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "insertbench-test-XXXXXX").string();
@@ -139,6 +155,10 @@ Error Process::start(const std::vector<std::string>& argv,
   if (pid_ == 0) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);
+    // The stop signals act as by default, whatever the test process was
+    // started with (a background job of a shell ignores SIGINT).
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);

@@ -1,8 +1,8 @@
 // What the end-to-end tests of insertbench stand on: a network namespace of
-// the test's own, so that 127.0.0.1:27017 belongs to it alone; a temporary
-// directory; a FerretDB server started in it; runs of the insertbench
-// program with their output and status; and a client that reads back what a
-// run left in the database "test".
+// the test's own, so that 127.0.0.1:27017 belongs to it alone; a /dev/shm of
+// its own; a temporary directory; a FerretDB server started in it; runs of
+// the insertbench program with their output and status; and a client that
+// reads back what a run left in the database "test".
 
 #ifndef INSERTBENCH_TESTING_HARNESS_H_
 #define INSERTBENCH_TESTING_HARNESS_H_
@@ -25,6 +25,13 @@ namespace insertbench::testing {
 // loopback up. As root a network namespace alone; otherwise a user namespace
 // that maps the caller to root comes with it. Must run before any thread.
 [[nodiscard]] Error enterPrivateNetwork();
+
+// Moves the process into a mount namespace of its own, with a fresh, empty
+// tmpfs on /dev/shm that the processes it starts from then on share. The
+// name of this process's own driver counters goes from the shared /dev/shm
+// first, since the driver's unlink at exit would look for it in the new one.
+// Needs root, or the user namespace of enterPrivateNetwork().
+[[nodiscard]] Error enterPrivateShm();
 
 // A fresh directory under the system's temporary one, removed with all it
 // holds when the owner goes.
@@ -54,6 +61,7 @@ class Process {
   [[nodiscard]] Error start(const std::vector<std::string>& argv,
                             const std::filesystem::path& stdoutPath,
                             const std::filesystem::path& stderrPath);
+  pid_t pid() const { return pid_; }
   bool running();
   void signal(int signo);
   // The exit status, or 128 + the signal's number for a process killed by a
