@@ -16,12 +16,6 @@
 namespace insertbench {
 namespace {
 
-// Where the driver keeps this process's counters: shm_open("/mongoc-PID"),
-// in the system's shared-memory directory.
-std::string countersPath() {
-  return "/dev/shm/mongoc-" + std::to_string(static_cast<unsigned>(::getpid()));
-}
-
 // The file behind a mapping, as /proc/self/maps names it.
 struct MappedFile {
   unsigned major = 0;
@@ -66,8 +60,12 @@ Error findMapping(const std::string& path, std::optional<MappedFile>& found) {
 
 }  // namespace
 
+std::string driverCountersPath(pid_t pid) {
+  return "/dev/shm/mongoc-" + std::to_string(static_cast<unsigned>(pid));
+}
+
 Error removeDriverCountersName() {
-  const std::string path = countersPath();
+  const std::string path = driverCountersPath(::getpid());
   std::optional<MappedFile> mapped;
   if (Error err = findMapping(path, mapped); !err.ok()) return err;
   if (!mapped) return Error();

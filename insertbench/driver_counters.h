@@ -10,9 +10,17 @@
 #ifndef INSERTBENCH_DRIVER_COUNTERS_H_
 #define INSERTBENCH_DRIVER_COUNTERS_H_
 
+#include <sys/types.h>
+
+#include <string>
+
 #include "insertbench/error.h"
 
 namespace insertbench {
+
+// Where the driver of the process `pid` keeps its counters:
+// shm_open("/mongoc-PID"), in the system's shared-memory directory.
+std::string driverCountersPath(pid_t pid);
 
 // Removes the name of this process's counters file, so that the process
 // leaves nothing in /dev/shm however it ends. The mapping, and with it the

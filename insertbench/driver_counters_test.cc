@@ -16,9 +16,7 @@
 namespace insertbench {
 namespace {
 
-std::string countersPath() {
-  return "/dev/shm/mongoc-" + std::to_string(::getpid());
-}
+std::string countersPath() { return driverCountersPath(::getpid()); }
 
 bool named(const std::string& path) {
   std::error_code ignored;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "insertbench/driver_counters.h"
 #include "insertbench/testing/checks.h"
 #include "insertbench/testing/harness.h"
 
@@ -61,7 +62,7 @@ bool waitPastStartUp(Process& run) {
 // Whether `run` has its driver counters in /dev/shm mapped, named or not.
 bool mapsDriverCounters(const Process& run) {
   std::ifstream maps("/proc/" + std::to_string(run.pid()) + "/maps");
-  const std::string counters = "/dev/shm/mongoc-" + std::to_string(run.pid());
+  const std::string counters = driverCountersPath(run.pid());
   for (std::string line; std::getline(maps, line);) {
     if (line.ends_with(counters) || line.ends_with(counters + " (deleted)")) return true;
   }

@@ -81,13 +81,15 @@ int ScanLine(int fd, std::string* line, size_t& length, bool& content) {
 
 // Reads the first line of the open file `fd`. A line that grows while it is
 // read is copied at every growth of its buffer, which takes up to twice its
-// size; so a regular file, which can be read again from its start, has its
-// line measured first and then read into a buffer of that size. A file that
-// changed in between is still read right, only with growths again.
+// size; so a regular file too large for one read, which can be read again
+// from its start, has its line measured first and then read into a buffer of
+// that size. A file that changed in between is still read right, only with
+// growths again.
 int ReadFirstLine(int fd, std::string& line, bool& content) {
   size_t length = 0;
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      st.st_size > static_cast<off_t>(kChunk)) {
     bool measured_content = false;
     int errnum = ScanLine(fd, nullptr, length, measured_content);
     if (errnum != 0) return errnum;
@@ -98,15 +100,27 @@ int ReadFirstLine(int fd, std::string& line, bool& content) {
   return ScanLine(fd, &line, length, content);
 }
 
+// Opens `fname` for reading, hands it to `read`, which returns the errno of
+// a failed read or 0, and closes it: the error "open FNAME: cause" or
+// "read FNAME: cause", or none.
+template <typename Read>
+Error ReadFile(const std::string& fname, Read read) {
+  const int fd = ::open(fname.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return SystemError("open", fname, errno);
+  const int errnum = read(fd);
+  ::close(fd);
+  if (errnum != 0) return SystemError("read", fname, errnum);
+  return Error();
+}
+
 }  // namespace
 
 Result<std::vector<std::string>> ReadStringsFromFile(const std::string& fname) {
-  const int fd = ::open(fname.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {{}, SystemError("open", fname, errno)};
   std::string content;
-  const int errnum = ReadAll(fd, content);
-  ::close(fd);
-  if (errnum != 0) return {{}, SystemError("read", fname, errnum)};
+  if (Error err = ReadFile(fname, [&](int fd) { return ReadAll(fd, content); });
+      !err.ok()) {
+    return {{}, err};
+  }
 
   std::vector<std::string> lines;
   try {
@@ -128,13 +142,12 @@ Result<std::vector<std::string>> ReadStringsFromFile(const std::string& fname) {
 }
 
 Result<std::string> ReadFirstStringFromFile(const std::string& fname) {
-  const int fd = ::open(fname.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {"", SystemError("open", fname, errno)};
   std::string line;
   bool content = false;
-  const int errnum = ReadFirstLine(fd, line, content);
-  ::close(fd);
-  if (errnum != 0) return {"", SystemError("read", fname, errnum)};
+  if (Error err = ReadFile(fname, [&](int fd) { return ReadFirstLine(fd, line, content); });
+      !err.ok()) {
+    return {"", err};
+  }
   if (!content) return {"", Error::New("empty file")};
   return {std::move(line), Error()};
 }
